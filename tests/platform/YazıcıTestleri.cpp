@@ -238,3 +238,19 @@ TEST_F(YazıcıTestleri, BaşarısızBelgedenSonraAynıYazıcıYazdırır) {
         EXPECT_TRUE(pdfAracı("pdfinfo", {dosya}).contains("842 x 595")) << "landscape A4";
     }
 }
+
+// What the printer chooser shows as a printer's connection.
+TEST(BağlantıYeri, AygıtAdresiYoksaKonumParolaAsla) {
+    const struct {
+        const char *adres, *konum, *gösterilen;
+    } durumlar[] = {
+        {"usb://HP/LaserJet%201020?serial=00", "Oda 3", "usb://HP/LaserJet%201020?serial=00"},
+        {"socket://10.0.0.7:9100", "", "socket://10.0.0.7:9100"},
+        {"", "Muhasebe", "Muhasebe"},
+        {"", "", ""},
+        {"smb://ali:gizli@sunucu/yazici", "", "smb://ali@sunucu/yazici"},
+    };
+    for (const auto& d : durumlar)
+        EXPECT_EQ(BağlantıYeri(QString::fromUtf8(d.adres), QString::fromUtf8(d.konum)), QString::fromUtf8(d.gösterilen))
+            << d.adres;
+}

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <functional>
 
 namespace {
 
@@ -206,28 +205,18 @@ TEST_F(YazıcıTestleri, YazılamayanPdfBaşarısızBildirilir) {
 TEST_F(YazıcıTestleri, BaşarısızBelgedenSonraAynıYazıcıYazdırır) {
     const QString pdfKlasörü = klasör() + "/pdf";
     const QString dosya = pdfKlasörü + "/belge.pdf";
-    const struct {
-        const char* ilk;
-        std::function<void(Yazıcı&)> yazdır;
-        bool ilkGeçer;
-    } durumlar[] = {
-        {"gönderilemeyen belge", [](Yazıcı& y) { y.yaz("BİRİNCİ"); }, false},
-        {"yarıda kesilen belge",
-         [&](Yazıcı& y) {
-             QDir().mkpath(pdfKlasörü);
-             y.yaz("BİRİNCİ");
-             y.yeniSayfa();
-             y.belgeyiİptalEt();
-         },
-         true},
-    };
-    for (const auto& d : durumlar) {
-        SCOPED_TRACE(d.ilk);
+    for (const bool kesilir : {false, true}) {
+        SCOPED_TRACE(kesilir ? "yarıda kesilen belge" : "gönderilemeyen belge");
         QDir(pdfKlasörü).removeRecursively();
+        if (kesilir) QDir().mkpath(pdfKlasörü);
         Yazıcı y;
         y.aygıtıKoy(PdfArkaUcu(dosya), "PDF");
-        d.yazdır(y);
-        EXPECT_EQ(y.belgeyiBitir(), d.ilkGeçer);  // a cut-short one is no longer open
+        y.yaz("BİRİNCİ");
+        if (kesilir) {
+            y.yeniSayfa();
+            y.belgeyiİptalEt();
+        }
+        EXPECT_EQ(y.belgeyiBitir(), kesilir);  // a cut-short one is no longer open
         QDir().mkpath(pdfKlasörü);
         y.yönKoy(SayfaYönü::Yatay);
         y.yaz("İKİNCİ BELGE");
@@ -242,7 +231,7 @@ TEST_F(YazıcıTestleri, BaşarısızBelgedenSonraAynıYazıcıYazdırır) {
 // What the printer chooser shows as a printer's connection.
 TEST(BağlantıYeri, AygıtAdresiYoksaKonumParolaAsla) {
     const struct {
-        const char *adres, *konum, *gösterilen;
+        QString adres, konum, gösterilen;
     } durumlar[] = {
         {"usb://HP/LaserJet%201020?serial=00", "Oda 3", "usb://HP/LaserJet%201020?serial=00"},
         {"socket://10.0.0.7:9100", "", "socket://10.0.0.7:9100"},
@@ -250,7 +239,5 @@ TEST(BağlantıYeri, AygıtAdresiYoksaKonumParolaAsla) {
         {"", "", ""},
         {"smb://ali:gizli@sunucu/yazici", "", "smb://ali@sunucu/yazici"},
     };
-    for (const auto& d : durumlar)
-        EXPECT_EQ(BağlantıYeri(QString::fromUtf8(d.adres), QString::fromUtf8(d.konum)), QString::fromUtf8(d.gösterilen))
-            << d.adres;
+    for (const auto& d : durumlar) EXPECT_EQ(BağlantıYeri(d.adres, d.konum), d.gösterilen) << d.adres.toStdString();
 }
